@@ -18,6 +18,15 @@ public:
     }
 
     QString publicText() const { return QString::fromLatin1(m_public.toBase64()); }
+    /// As a file of its own.
+    QByteArray pem() const
+    {
+        const QByteArray head = QByteArray::fromHex("302e020100300506032b657004220420");
+        return "-----BEGIN PRIVATE KEY-----\n"
+            + QByteArray(head + m_secret.left(crypto_sign_SEEDBYTES)).toBase64()
+            + "\n-----END PRIVATE KEY-----\n";
+    }
+    QByteArray publicBytes() const { return m_public; }
     QByteArray sign(const QByteArray &file) const
     {
         QByteArray signature(crypto_sign_BYTES, '\0');
